@@ -1,0 +1,136 @@
+#include "net/RvUrl.h"
+
+#include <gtest/gtest.h>
+
+namespace ravlet {
+namespace {
+
+struct ParseRow {
+    const char* address;
+    const char* scheme;
+    const char* extra;
+    const char* username;
+    const char* password;
+    const char* host;
+    const char* port;
+    const char* folder;
+    const char* file;
+    const char* query;
+    const char* rebuilt;
+};
+
+class RvUrlParse : public testing::TestWithParam<ParseRow> {};
+
+TEST_P(RvUrlParse, SplitsAndRebuilds) {
+    const ParseRow& r = GetParam();
+    RvUrl u;
+    u.url(r.address);
+    EXPECT_EQ(u.Scheme(), r.scheme);
+    EXPECT_EQ(u.Extra(), r.extra);
+    EXPECT_EQ(u.Username(), r.username);
+    EXPECT_EQ(u.Password(), r.password);
+    EXPECT_EQ(u.Host(), r.host);
+    EXPECT_EQ(u.Port(), r.port);
+    EXPECT_EQ(u.Folder(), r.folder);
+    EXPECT_EQ(u.File(), r.file);
+    EXPECT_EQ(u.Query(), r.query);
+    EXPECT_EQ(u.Fragment(), "");
+    EXPECT_EQ(u.url(), r.rebuilt);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Addresses, RvUrlParse,
+    testing::Values(
+        ParseRow{"http://host", "http", "//", "", "", "host", "", "", "", "", "http://host/"},
+        ParseRow{"http://user:pw@host:8080/a/b/c.html?x=1", "http", "//", "user", "pw", "host",
+                 "8080", "a/b/", "c.html", "x=1", "http://user:pw@host:8080/a/b/c.html?x=1"},
+        ParseRow{"http://host/a/page.html#top", "http", "//", "", "", "host", "", "a/", "page.html",
+                 "", "http://host/a/page.html"},
+        ParseRow{"http://host/p.php?id=3#sec", "http", "//", "", "", "host", "", "", "p.php",
+                 "id=3", "http://host/p.php?id=3"},
+        ParseRow{"mailto:name@host", "mailto", "", "name", "", "host", "", "", "", "",
+                 "mailto:name@host/"},
+        ParseRow{"HTTP://Host/Dir/", "HTTP", "//", "", "", "Host", "", "Dir/", "", "",
+                 "HTTP://Host/Dir/"},
+        // The authority ends at "?" too: a query right after the host is no part of it.
+        ParseRow{"http://host?x=1", "http", "//", "", "", "host", "", "", "", "x=1",
+                 "http://host/?x=1"},
+        // A "#" before a "?" starts the fragment; the "?" belongs to it.
+        ParseRow{"http://host/a#frag?x", "http", "//", "", "", "host", "", "", "a", "",
+                 "http://host/a"},
+        ParseRow{"http://[::1]:81/x", "http", "//", "", "", "[::1]", "81", "", "x", "",
+                 "http://[::1]:81/x"}));
+
+TEST(RvUrl, NewInstanceReadsColonSlash) {
+    RvUrl u;
+    EXPECT_EQ(u.url(), ":/");
+}
+
+TEST(RvUrl, TextWithoutColonLeavesEverything) {
+    RvUrl u;
+    u.url("http://host/a/b.html");
+    u.url("no colon here");
+    EXPECT_EQ(u.url(), "http://host/a/b.html");
+}
+
+TEST(RvUrl, PathWithoutSlashReplacesOnlyTheFile) {
+    RvUrl u;
+    u.url("http://host/dir/old.html");
+    u.Path("new.html");
+    EXPECT_EQ(u.Folder(), "dir/");
+    EXPECT_EQ(u.url(), "http://host/dir/new.html");
+}
+
+TEST(RvUrl, NewAddressDoesNotKeepTheOldFolder) {
+    RvUrl u;
+    u.url("http://host/dir/old.html");
+    u.url("http://other/x.html");
+    EXPECT_EQ(u.Folder(), "");
+    EXPECT_EQ(u.url(), "http://other/x.html");
+}
+
+TEST(RvUrl, BaseDropsFileAndQuery) {
+    RvUrl u;
+    u.url("http://host/dir/page.html?q=1");
+    EXPECT_EQ(u.Base(), "http://host/dir/");
+    u.url("http://host");
+    EXPECT_EQ(u.Base(), "http://host/");
+}
+
+TEST(RvUrl, SettersRebuild) {
+    RvUrl u;
+    u.url("http://host/a/b.html");
+    u.Folder("x");
+    u.Query("k=v");
+    u.Fragment("f");
+    u.Userinfo("me:secret");
+    u.Port("8080");
+    EXPECT_EQ(u.url(), "http://me:secret@host:8080/x/b.html?k=v#f");
+    u.Userinfo("only");
+    EXPECT_EQ(u.Password(), "");
+    EXPECT_EQ(u.Authority(), "only@host:8080");
+    u.Authority("plain");
+    EXPECT_EQ(u.Userinfo(), "");
+    EXPECT_EQ(u.Port(), "");
+}
+
+TEST(RvUrl, HostileAddressesNeverFail) {
+    const std::string inputs[] = {"",
+                                  ":",
+                                  "http://",
+                                  "http://@",
+                                  "http://:",
+                                  "http://h:port/x",
+                                  std::string(100000, 'a') + ":/",
+                                  std::string("ht\0tp://h\0/x", 12)};
+    for (const std::string& in : inputs) {
+        RvUrl u;
+        u.url(in);
+        RvUrl again;
+        again.url(u.url());
+        EXPECT_EQ(again.url(), u.url()) << in.substr(0, 40);
+    }
+}
+
+}  // namespace
+}  // namespace ravlet
